@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "teacher/classlistpreviewmodel.h"
 
 ClassListPreviewModel::ClassListPreviewModel(QObject *parent) : QAbstractTableModel(parent) {}
