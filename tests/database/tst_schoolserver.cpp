@@ -3,6 +3,7 @@
 // copy of a school's SQLite file onto it.
 #include "app/sharedstate.h"
 #include "database/databasecopy.h"
+#include "database/postgresqlerror.h"
 #include "database/schooldatabase.h"
 #include "database/teacherdatabase.h"
 #include "results/reportencoder.h"
@@ -31,6 +32,7 @@ private slots:
     void sqliteFileCopiedToServer();
     void olderServerIsUpgradedByTheAdministrator();
     void onePupilCannotLockOutOrPoisonTheSchool();
+    void pupilsSignInWithACertificateNobodyCanChange();
 
 private:
     QString database_;
@@ -67,9 +69,9 @@ qlonglong count(const QString &database, const QString &table)
     QProcess process;
     process.start(QStringLiteral("psql"),
                   {QStringLiteral("-X"), QStringLiteral("-tA"), QStringLiteral("-h"),
-                   testserver::socketDirectory(), QStringLiteral("-U"), QStringLiteral("postgres"),
-                   QStringLiteral("-d"), database, QStringLiteral("-c"),
-                   QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)});
+                   testserver::socketDirectory(), QStringLiteral("-p"), testserver::port(),
+                   QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-d"), database,
+                   QStringLiteral("-c"), QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)});
     process.waitForFinished(30000);
     bool ok = false;
     const qlonglong rows = process.readAllStandardOutput().trimmed().toLongLong(&ok);
@@ -102,8 +104,9 @@ void SchoolServerTest::pupilLoginCannotRewriteResults()
     // ...and nothing else: the server refuses a pupil's login every other use of the results.
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("zak"));
-        db.setConnectOptions(QStringLiteral("host=%1;dbname=%2;user=zak")
-                                 .arg(testserver::socketDirectory(), database_));
+        db.setConnectOptions(
+            QStringLiteral("host=%1;port=%2;dbname=%3;user=zak")
+                .arg(testserver::socketDirectory(), testserver::port(), database_));
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         for (const QString &sql :
              {QStringLiteral(R"(UPDATE "Prehled " SET "Spravne" = 1000)"),
@@ -150,7 +153,8 @@ void SchoolServerTest::serverGoneBeforeSummaryOffersTheReport()
     const QTemporaryDir route(QStringLiteral("/tmp/tsk-XXXXXX"));
     QVERIFY(route.isValid());
     const QString socket = route.filePath(QStringLiteral(".s.PGSQL.5432"));
-    QVERIFY(QFile::link(testserver::socketDirectory() + QStringLiteral("/.s.PGSQL.5432"), socket));
+    QVERIFY(QFile::link(
+        testserver::socketDirectory() + QStringLiteral("/.s.PGSQL.") + testserver::port(), socket));
     const QString location =
         QStringLiteral("postgresql:///%1?host=%2&user=zak").arg(database_, route.path());
     QCOMPARE(SchoolDatabase(location).loadPupilList().pupils.size(), 1);
@@ -264,8 +268,8 @@ void SchoolServerTest::onePupilCannotLockOutOrPoisonTheSchool()
     const DatabaseLocation pupil = testserver::location(database_, QStringLiteral("zak_zly"));
     const SchoolDatabase school(pupil.path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("zly"));
-    db.setConnectOptions(QStringLiteral("host=%1;dbname=%2;user=zak_zly")
-                             .arg(testserver::socketDirectory(), database_));
+    db.setConnectOptions(QStringLiteral("host=%1;port=%2;dbname=%3;user=zak_zly")
+                             .arg(testserver::socketDirectory(), testserver::port(), database_));
     QVERIFY2(db.open(), qPrintable(db.lastError().text()));
     const auto refusedWith = [&](const QString &sql) {
         QSqlQuery query(db);
@@ -340,6 +344,48 @@ void SchoolServerTest::onePupilCannotLockOutOrPoisonTheSchool()
     QVERIFY(testserver::psql(database_, QStringLiteral("ALTER ROLE zak_zly RESET ALL; "
                                                        "ALTER ROLE zak_zly CONNECTION LIMIT -1"))
                 .isEmpty());
+}
+
+void SchoolServerTest::pupilsSignInWithACertificateNobodyCanChange()
+{
+    QVERIFY(testserver::psql(database_,
+                             QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles "
+                                            "WHERE rolname = 'zak_cert') THEN CREATE ROLE zak_cert "
+                                            "LOGIN IN ROLE tesilka_zak; END IF; END $$"))
+                .isEmpty());
+    // The address a school builds into the pupil's program: TLS, the school's authority, the
+    // login's certificate; no password anywhere.
+    const QString certificates = testserver::certificateFolder();
+    const QString address =
+        QStringLiteral("postgresql://zak_cert@127.0.0.1:%1/%2?sslmode=verify-full&sslrootcert=%3/"
+                       "skola-ca.crt&sslcert=%3/zak_cert.crt&sslkey=%3/zak_cert.key")
+            .arg(testserver::port(), database_, certificates);
+    const SchoolDatabase school(address);
+    QCOMPARE(school.loadPupilList().pupils.size(), 1);
+
+    // A pupil sets a password on the shared login: it is not what the server checks.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("tls"));
+        QString invalid;
+        db.setConnectOptions(postgresqlConnectOptions(address, invalid));
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery change(db);
+        QVERIFY(change.exec(QStringLiteral("ALTER ROLE zak_cert PASSWORD 'zamceno'")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tls"));
+    QCOMPARE(school.recordRunResult(novaksRun(), QDateTime::currentDateTime()).totalCorrect, 5);
+
+    // Without the certificate, or with the password, the login is refused.
+    for (const QString &other :
+         {QStringLiteral("postgresql://zak_cert:zamceno@127.0.0.1:%1/%2?sslmode=require")
+              .arg(testserver::port(), database_),
+          QStringLiteral("postgresql://zak@127.0.0.1:%1/%2?sslmode=verify-full&sslrootcert=%3/"
+                         "skola-ca.crt&sslcert=%3/zak_cert.crt&sslkey=%3/zak_cert.key")
+              .arg(testserver::port(), database_, certificates)}) {
+        const QString refused = failureOf([&] { (void)SchoolDatabase(other).loadPupilList(); });
+        QVERIFY2(refused.contains(QStringLiteral("odmítl přihlášení")), qPrintable(refused));
+    }
 }
 
 QTEST_MAIN(SchoolServerTest)
